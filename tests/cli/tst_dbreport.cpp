@@ -38,10 +38,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void aStoreWritesARecordPerDevice_data();
-    void aStoreWritesARecordPerDevice();
-    void stationsAtOnceKeepEveryRecordOnce_data();
-    void stationsAtOnceKeepEveryRecordOnce();
+    void eachDeviceHasItsRecordOnce_data();
+    void eachDeviceHasItsRecordOnce();
     void aStoppedServerStopsNoShift();
     void aSilentServerHoldsNoRunLong();
     void refusedBeforeAnyDeviceIsTouched_data();
@@ -52,7 +50,6 @@ private:
     // The records' lines in the database, by id; empty (said) when it cannot be read.
     QMap<QString, QJsonObject> records(const QString& backend);
     bool exec(const QString& backend, const QString& statement);
-    CliRun store(const QString& backend, const QStringList& ports, const QStringList& more = {});
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
     PgServer m_server;
@@ -137,76 +134,47 @@ QMap<QString, QJsonObject> TestDbReport::records(const QString& backend)
     return byId;
 }
 
-CliRun TestDbReport::store(const QString& backend, const QStringList& ports, const QStringList& more)
-{
-    return runCli(KVR_CLI_PATH,
-                  QStringList{"store", m_program, "--port", ports.join(','), "--report", target(backend), "--spool",
-                              path("spool.jsonl")}
-                      + more,
-                  60000);
-}
-
-void TestDbReport::aStoreWritesARecordPerDevice_data()
+void TestDbReport::eachDeviceHasItsRecordOnce_data()
 {
     QTest::addColumn<QString>("backend");
-    QTest::newRow("sqlite") << "sqlite";
-    QTest::newRow("postgresql") << "postgresql";
+    QTest::addColumn<int>("stations"); // processes at once
+    QTest::addColumn<int>("devicesEach");
+    for (const QString backend : {"sqlite", "postgresql"}) {
+        QTest::addRow("%s, a store to 4", qPrintable(backend)) << backend << 1 << 4;
+        QTest::addRow("%s, 4 stations of 8", qPrintable(backend)) << backend << 4 << 8;
+    }
 }
 
-void TestDbReport::aStoreWritesARecordPerDevice()
+void TestDbReport::eachDeviceHasItsRecordOnce()
 {
     QFETCH(QString, backend);
+    QFETCH(int, stations);
+    QFETCH(int, devicesEach);
     Simulators simulators;
     QStringList ports;
-    QVERIFY(startSimulators(4, &simulators, &ports));
-    const CliRun run = store(backend, ports, {"--station-name", "bench 7"});
-    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(startSimulators(stations * devicesEach, &simulators, &ports));
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < stations; ++i) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(KVR_CLI_PATH,
+                                {"store", m_program, "--port", ports.mid(i * devicesEach, devicesEach).join(','),
+                                 "--report", target(backend), "--spool", path("spool.jsonl"), "--station-name",
+                                 QStringLiteral("bench %1").arg(i)});
+    }
+    for (const auto& process : processes) {
+        QVERIFY(process->waitForFinished(120000));
+        QVERIFY2(process->exitCode() == 0, process->readAllStandardError().constData());
+    }
     const QMap<QString, QJsonObject> stored = records(backend);
-    QCOMPARE(stored.size(), 4);
-    QStringList seen;
+    QCOMPARE(stored.size(), stations * devicesEach);
     for (const QJsonObject& line : stored) {
-        QCOMPARE(line["station"].toString(), QStringLiteral("bench 7"));
+        const qsizetype device = ports.indexOf(line["slot"].toString());
+        QVERIFY2(device >= 0, qPrintable(line["slot"].toString()));
+        QCOMPARE(line["station"].toString(), QStringLiteral("bench %1").arg(device / devicesEach));
         QCOMPARE(line["result"].toString(), QStringLiteral("stored"));
-        seen << line["slot"].toString();
+        ports[device].clear(); // once
     }
-    seen.sort();
-    ports.sort();
-    QCOMPARE(seen, ports);
     QVERIFY(!QFile::exists(path("spool.jsonl")));
-}
-
-void TestDbReport::stationsAtOnceKeepEveryRecordOnce_data()
-{
-    aStoreWritesARecordPerDevice_data();
-}
-
-void TestDbReport::stationsAtOnceKeepEveryRecordOnce()
-{
-    QFETCH(QString, backend);
-    constexpr int Stations = 4;
-    constexpr int DevicesEach = 8;
-    Simulators simulators;
-    QStringList ports;
-    QVERIFY(startSimulators(Stations * DevicesEach, &simulators, &ports));
-    std::vector<std::unique_ptr<QProcess>> stations;
-    for (int i = 0; i < Stations; ++i) {
-        stations.push_back(std::make_unique<QProcess>());
-        stations.back()->start(KVR_CLI_PATH,
-                               {"store", m_program, "--port", ports.mid(i * DevicesEach, DevicesEach).join(','),
-                                "--report", target(backend), "--spool", path("spool.jsonl"), "--station-name",
-                                QString::number(i)});
-    }
-    for (const auto& station : stations) {
-        QVERIFY(station->waitForFinished(120000));
-        QVERIFY2(station->exitCode() == 0, station->readAllStandardError().constData());
-    }
-    const QMap<QString, QJsonObject> stored = records(backend);
-    QCOMPARE(stored.size(), Stations * DevicesEach);
-    QSet<QString> seen;
-    for (const QJsonObject& line : stored) {
-        seen << line["slot"].toString();
-    }
-    QCOMPARE(seen.size(), Stations * DevicesEach);
 }
 
 // The server stopped for maintenance in the middle of a shift, then started again.
@@ -261,7 +229,9 @@ void TestDbReport::aSilentServerHoldsNoRunLong()
     SimulatorProcess device;
     QVERIFY(device.start());
     QVERIFY(m_server.pause(true));
-    const CliRun run = store("postgresql", {device.portName()});
+    const CliRun run = runCli(KVR_CLI_PATH,
+                              {"store", m_program, "--port", device.portName(), "--report", target("postgresql"),
+                               "--spool", path("spool.jsonl")});
     QVERIFY(m_server.pause(false));
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(run.elapsedMs < 20000, qPrintable(QString::number(run.elapsedMs)));
@@ -281,6 +251,15 @@ void TestDbReport::refusedBeforeAnyDeviceIsTouched_data()
     QTest::newRow("password in the address") << "postgresql"
                                              << "postgresql://kvr:secret@localhost/db"
                                              << "" << false << "never given on the command line";
+    QTest::newRow("empty password in the address") << "postgresql"
+                                                   << "postgresql://kvr:@localhost/db"
+                                                   << "" << false << "never given on the command line";
+    QTest::newRow("password setting") << "postgresql"
+                                      << "postgresql:///db?password=secret"
+                                      << "" << false << "never given on the command line";
+    QTest::newRow("no database named") << "postgresql"
+                                       << "postgresql://kvr@localhost/"
+                                       << "" << false << "name the database";
     QTest::newRow("refused password") << "postgresql"
                                       << ""
                                       << "wrong" << false << "refused the connection";
